@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Takes screenshots of the real program under a private X server:
 #   form.png              the form, filled in (the link "What is sent?" and the size line beside Submit)
-#   details.png           the dialog "What is sent?" of that form
+#   details.png           the dialog "What is sent?" of that form, with what the logs hold that may be private
+#   details-masked.png    the same with "Mask them in the sent copy" ticked
+#   editor.png            the editor that hides parts of a screenshot, one area blacked out
 #   capture.png           the capture overlay while a selection is drawn (magnifier)
 #   capture-selected.png  the overlay with a finished selection and its buttons
 #   success.png           the page after a delivery to a local SMTP server, with its reference
@@ -165,7 +167,14 @@ type_comment() {
     sleep 0.3
 }
 
-# Form, capture overlay and success page.
+# Form, capture overlay and success page. The host product's log holds an
+# address, a token and a home folder, which "What is sent?" counts.
+cat >"$app/Log/app.log" <<LOG
+2026-12-09 09:14:02.118 [info] Photo Tool 4.2.1 started, library /home/ann/Pictures/Library
+2026-12-09 09:14:05.540 [info] signed in as ann.lee@example.com
+2026-12-09 09:14:05.811 [debug] sync POST /v2/albums Authorization: Bearer 9f86d081884c7d659a2feaa0c55ad015
+2026-12-09 09:15:40.003 [warn] export of 512 photos failed: out of memory
+LOG
 settings "$smtp_port" secret
 start_program
 type_comment
@@ -174,10 +183,31 @@ shoot form.png
 
 click 165 602 # "What is sent?"
 details="$(xdotool search --sync --onlyvisible --name "What is sent" | head -1)"
-sleep 1.5
+sleep 2
 shoot details.png "$details"
 geometry_of "$details"
-xdotool mousemove $((X + 460)) $((Y + 583)) click 1 # its Close button
+xdotool mousemove $((X + 36)) $((Y + 478)) click 1 # "Mask them in the sent copy"
+sleep 1.5
+shoot details-masked.png "$details"
+xdotool mousemove $((X + 36)) $((Y + 478)) click 1 # back to sending the logs as they are
+sleep 0.3
+xdotool mousemove $((X + 85)) $((Y + 556)) click 1 # the screenshot's thumbnail
+sleep 0.3
+xdotool mousemove $((X + 466)) $((Y + 506)) click 1 # "Hide parts..."
+editor="$(xdotool search --sync --onlyvisible --name "Hide parts" | head -1)"
+sleep 1
+geometry_of "$editor"
+xdotool mousemove $((X + 120)) $((Y + 120)) mousedown 1
+sleep 0.2
+xdotool mousemove $((X + 330)) $((Y + 210))
+sleep 0.2
+xdotool mouseup 1
+sleep 0.5
+shoot editor.png "$editor"
+xdotool mousemove $((X + WIDTH - 150)) $((Y + HEIGHT - 37)) click 1 # Cancel: the screenshot stays as it is
+sleep 0.5
+geometry_of "$details"
+xdotool mousemove $((X + 460)) $((Y + 643)) click 1 # its Close button
 sleep 0.5
 
 click 168 392 # the capture button

@@ -1,6 +1,8 @@
 // The attachment archives: what goes in, in which order, and the size limit.
 // Archives are read back with Python's zipfile (an independent reader) and
 // tested with unzip -t.
+#include "logmasking.h"
+#include "logscanner.h"
 #include "mimemessage.h"
 #include "mimetext.h"
 #include "reportcomposer.h"
@@ -9,6 +11,7 @@
 #include "testsupport.h"
 #include "zipstreamwriter.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -122,6 +125,12 @@ private slots:
     void limitComparison();
     void previewAgreesWithPackaging_data();
     void previewAgreesWithPackaging();
+    void maskLine_data();
+    void maskLine();
+    void maskStreamKeepsLineEndsAndLongLines();
+    void logArchiveUnchangedUnlessAsked_data();
+    void logArchiveUnchangedUnlessAsked();
+    void maskedLogArchive();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -538,6 +547,156 @@ void TestReportPackaging::previewAgreesWithPackaging()
     const qint64 written = QFileInfo(mail).size();
     QVERIFY2(qAbs(preview.mailSize - written) <= qMax<qint64>(written / 10, 2048),
              qPrintable(QStringLiteral("estimated %1, written %2").arg(preview.mailSize).arg(written)));
+}
+
+// Log lines as the host product writes them: plain lines with a time stamp,
+// key=value pairs and JSON. Rows named "keep" must come out unchanged.
+void TestReportPackaging::maskLine_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QByteArray>("masked");
+    QTest::addColumn<int>("finds");
+
+    QTest::newRow("email") << QByteArray("login by alice.smith@example.co.uk failed")
+                           << QByteArray("login by <email> failed") << 1;
+    QTest::newRow("password=") << QByteArray("connect user=bob password=hunter2 host=db")
+                               << QByteArray("connect user=bob password=<secret> host=db") << 1;
+    QTest::newRow("pwd:") << QByteArray("pwd: s3cr3t!") << QByteArray("pwd: <secret>") << 1;
+    QTest::newRow("json token") << QByteArray(R"({"access_token": "abc.def-123", "n": 1})")
+                                << QByteArray(R"({"access_token": "<secret>", "n": 1})") << 1;
+    QTest::newRow("camel case") << QByteArray("clientSecret=Zx9 apiKey=k1") << QByteArray("clientSecret=<secret> apiKey=<secret>") << 2;
+    QTest::newRow("api_key") << QByteArray("api_key=AKIA1234;") << QByteArray("api_key=<secret>;") << 1;
+    QTest::newRow("bearer") << QByteArray("Authorization: Bearer eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiIxMjM0In0.c2ln")
+                            << QByteArray("Authorization: Bearer <secret>") << 1;
+    QTest::newRow("bare jwt") << QByteArray("sent eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiIxMjM0In0.c2ln ok")
+                              << QByteArray("sent <secret> ok") << 1;
+    QTest::newRow("url credentials") << QByteArray("GET https://bob:pa55@example.com/x")
+                                     << QByteArray("GET https://bob:<secret>@example.com/x") << 1;
+    QTest::newRow("long hex") << QByteArray("session 9f86d081884c7d659a2feaa0c55ad015a3bf4f1b opened")
+                              << QByteArray("session <secret> opened") << 1;
+    QTest::newRow("base64") << QByteArray("blob dGhpcyBpcyBhIHNlY3JldCBrZXkgdGhhdCBpcyBsb25n== end")
+                            << QByteArray("blob <secret> end") << 1;
+    QTest::newRow("own home") << QByteArray("loaded /home/alice/.config/app.conf and /home/alice")
+                              << QByteArray("loaded ~/.config/app.conf and ~") << 2;
+    QTest::newRow("windows home") << QByteArray(R"(C:\Users\Bob\AppData\Local\x.db)") << QByteArray(R"(~\AppData\Local\x.db)") << 1;
+    QTest::newRow("bytes that are not UTF-8 pass") << QByteArray("\xff\xfe password=\x80x \x80")
+                                                   << QByteArray("\xff\xfe password=<secret> \x80") << 1;
+
+    const QList<QByteArray> keep{
+        "Qt 5.15.8 build 2026.12.1 v3.2.1-rc1 protocol=1.2",
+        "2026-12-09T04:51:37.123+01:00 [info] started in 1733719897123 ms",
+        "request 123e4567-e89b-12d3-a456-426614174000 done",
+        "sha256=9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08",
+        "commit 2fd4e1c67a2d28fced849ee1bb76e7391b93eb12 (HEAD)",
+        R"({"md5": "d41d8cd98f00b204e9800998ecf8427e", "file_hash": "2fd4e1c67a2d28fced849ee1bb76e7391b93eb12"})",
+        "loaded /usr/lib/x86_64-linux-gnu/libQt5Core.so.5.15.8",
+        "at org.example.AbstractSingletonProxyFactoryBeanRegistry2Manager.run",
+        "GET https://example.com/home/index.html 200",
+        "tokens: 5 max_tokens=100 password_policy=strong",
+        "0123456789012345678901234567890123456789 rows",
+    };
+    for (const QByteArray &line : keep)
+        QTest::newRow(("keep: " + line.left(30)).constData()) << line << line << 0;
+}
+
+void TestReportPackaging::maskLine()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, masked);
+    QFETCH(int, finds);
+    LogScanner::Counts counts;
+    QCOMPARE(LogScanner(QStringLiteral("/home/alice/")).maskLine(line, counts), masked);
+    QCOMPARE(counts.total(), qint64(finds));
+}
+
+void TestReportPackaging::maskStreamKeepsLineEndsAndLongLines()
+{
+    // CR LF, LF, a last line without an end, and a line longer than one piece.
+    const QByteArray longLine = QByteArray(LogScanner::MaxLineBytes * 2, 'x') + " password=p ";
+    const QByteArray in = "a@b.io\r\n\r\n" + longLine + "\nlast token=t";
+    QBuffer source;
+    source.setData(in);
+    QBuffer sink;
+    QVERIFY(source.open(QIODevice::ReadOnly) && sink.open(QIODevice::WriteOnly));
+    LogScanner::Counts counts;
+    QVERIFY(LogScanner(QString()).maskStream(source, &sink, counts));
+    QCOMPARE(sink.data(), "<email>\r\n\r\n" + QByteArray(LogScanner::MaxLineBytes * 2, 'x')
+                              + " password=<secret> \nlast token=<secret>");
+    QCOMPARE(counts.of(LogScanner::Email), 1);
+    QCOMPARE(counts.of(LogScanner::Secret), 2);
+}
+
+void TestReportPackaging::logArchiveUnchangedUnlessAsked_data()
+{
+    QTest::addColumn<bool>("mask");
+    QTest::addColumn<QByteArray>("log");
+    QTest::newRow("masking off, secrets in the log") << false << QByteArray("password=hunter2 a@b.io\n");
+    QTest::newRow("masking on, nothing to mask") << true << QByteArray("2026-12-09 04:51:37 started v1.2.3\n");
+}
+
+// Without masking (or with nothing to mask) the log archive is the one the
+// packaging has always written, byte for byte, and carries no note.
+void TestReportPackaging::logArchiveUnchangedUnlessAsked()
+{
+    QFETCH(bool, mask);
+    QFETCH(QByteArray, log);
+    const QString folder = m_app + QStringLiteral("/Log");
+    QVERIFY(TestSupport::writeFile(folder + QStringLiteral("/app.log"), log.repeated(1000)));
+    QVERIFY(TestSupport::writeFile(folder + QStringLiteral("/feedback.log"), log));
+    const QDateTime old = QDateTime::currentDateTime().addDays(-3);
+    QFile app(folder + QStringLiteral("/app.log"));
+    QVERIFY(app.open(QIODevice::Append) && app.setFileTime(old, QFileDevice::FileModificationTime));
+    app.close();
+
+    ReportForm form;
+    form.attachLog = true;
+    const QString reference = m_app + QStringLiteral("/reference.zip");
+    QVERIFY(ReportPackaging::zipFiles(reference, {folder + QStringLiteral("/feedback.log"), folder + QStringLiteral("/app.log")}));
+
+    form.maskLogs = mask;
+    QStringList files;
+    QVERIFY(ReportPackaging::packageAttachments(form, m_app, true, files));
+    QCOMPARE(files, QStringList{folder + QStringLiteral("/log.zip")});
+    QCOMPARE(TestSupport::readFile(files.first()), TestSupport::readFile(reference));
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 3);
+}
+
+// Masked copies go into the archive, the logs on disk stay as they were, and
+// a note says how much of each kind was masked or hidden, never what.
+void TestReportPackaging::maskedLogArchive()
+{
+    const QString folder = m_app + QStringLiteral("/Log");
+    const QByteArray home = QDir::homePath().toUtf8();
+    const QByteArray log = "user bob@example.org\npassword=hunter2 and token: abc\nopened " + home + "/doc.txt\n";
+    QVERIFY(TestSupport::writeFile(folder + QStringLiteral("/app.log"), log));
+
+    ReportForm form;
+    form.attachLog = true;
+    form.maskLogs = true;
+    form.hiddenAreas = 2;
+    QStringList files;
+    QVERIFY(ReportPackaging::packageAttachments(form, m_app, true, files));
+    QCOMPARE(TestSupport::readFile(folder + QStringLiteral("/app.log")), log);
+
+    LogScanner::Counts expected;
+    expected.found = {1, 2, 1};
+    const QByteArray note = LogMasking::note(expected, 2);
+    QVERIFY(!note.contains("hunter2") && !note.contains("bob") && note.contains("2 areas"));
+    QCOMPARE(archiveEntries(files.first()),
+             (QStringList{entryLine(QStringLiteral("app.log"),
+                                    "user <email>\npassword=<secret> and token: <secret>\nopened ~/doc.txt\n"),
+                          entryLine(LogMasking::noteName(), note)}));
+    QVERIFY(unzipTest(files.first()));
+    // Nothing of the masking is left beside the archive.
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2);
+
+    // Only hidden areas: the logs go as they are, with the note.
+    form.maskLogs = false;
+    files.clear();
+    QVERIFY(ReportPackaging::packageAttachments(form, m_app, true, files));
+    QCOMPARE(archiveEntries(files.first()),
+             (QStringList{entryLine(QStringLiteral("app.log"), log),
+                          entryLine(LogMasking::noteName(), LogMasking::note({}, 2))}));
 }
 
 QTEST_GUILESS_MAIN(TestReportPackaging)
